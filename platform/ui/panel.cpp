@@ -1,0 +1,27 @@
+#include "platform/ui/panel.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+void TPanel::SetEnabled(bool enabled)
+{
+    if (QWidget *focused = window()->focusWidget(); !enabled && isAncestorOf(focused))
+        focused->clearFocus();
+    setEnabled(enabled);
+}
+
+void TPanel::setButtonsStayLit(bool lit)
+{
+    m_buttonsStayLit = lit;
+    // A style sheet reads properties only while it polishes.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->style()->polish(button);
+        button->update();
+    }
+}
+
+QSize TPanel::sizeHint() const
+{
+    const QSize natural = QFrame::sizeHint();
+    return baseSize().height() > 0 ? QSize(natural.width(), baseSize().height()) : natural;
+}
