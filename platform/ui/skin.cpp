@@ -3,11 +3,62 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr QColor accent(0x2a, 0x6a, 0xa8);
+constexpr QColor alarm(0xc9, 0x3c, 0x37);
+
+QIcon badge(QChar sign, QColor colour)
+{
+    QPixmap picture(128, 128);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(picture.rect());
+
+    QFont font;
+    font.setPixelSize(88);
+    font.setBold(true);
+    const QRect ink = QFontMetrics(font).tightBoundingRect(sign);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(picture.rect().center() - ink.center(), sign);
+    painter.end();
+    return picture;
+}
+
+/// Fusion, with message icons that match the skin.
+class Style : public QProxyStyle
+{
+public:
+    Style()
+        : QProxyStyle(u"Fusion"_s)
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        switch (icon) {
+        case SP_MessageBoxInformation:
+            return badge(u'i', accent);
+        case SP_MessageBoxQuestion:
+            return badge(u'?', accent);
+        case SP_MessageBoxCritical:
+            return badge(u'!', alarm);
+        default:
+            return QProxyStyle::standardIcon(icon, option, widget);
+        }
+    }
+};
 
 /// Each face is used where it is installed, under its Chinese or its English name. The substitutes
 /// are the simplified faces: left to itself, the system may pick traditional punctuation.
@@ -29,7 +80,7 @@ QPalette lightPalette()
         palette.setColor(role, Qt::black);
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::AlternateBase, QColor(0xf6f9fc));
-    palette.setColor(QPalette::Highlight, QColor(0x2a6aa8));
+    palette.setColor(QPalette::Highlight, accent);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setResolveMask(~QPalette::ResolveMask()); // leaves no role to the desktop's theme
     return palette;
@@ -46,7 +97,7 @@ TSkinData::TSkinData(const QString &name, QObject *owner)
     QFont font(u"MS Sans Serif"_s);
     font.setPixelSize(13);
     QApplication::setFont(font);
-    QApplication::setStyle(u"Fusion"_s);
+    QApplication::setStyle(new Style);
     QApplication::setPalette(lightPalette());
 
     // Fusion derives a check box's outline from the window colour, and would leave it too faint.
