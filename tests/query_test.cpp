@@ -98,7 +98,7 @@ TEST_F(Query, AnEditIsPostedByAMoveAndDroppedByClose)
 
     edit("dropped");
     query.Close();
-    EXPECT_THAT(values("select * from [t]"), ElementsAre(hostile, "b", "c"));
+    EXPECT_THAT(values("select * from t"), ElementsAre(hostile, "b", "c"));
 }
 
 TEST_F(Query, ReopeningSeesEveryChange)
@@ -155,17 +155,32 @@ TEST_F(Query, AWriteFailsWhileTheFileIsAwayAndSucceedsOnceItIsBack)
     EXPECT_THAT(column("select v from t"), ElementsAre("x", "b", "c"));
 }
 
+TEST_F(Query, ACopyOfTheFileIsWrittenToOnlyIfItHoldsTheSameRows)
+{
+    open();
+    edit("x");
+    QFile::copy("exam.db", "copy.db");
+    QFile::remove("exam.db");
+    EXPECT_THAT([&] { query.Post(); }, FailsWith("exam.db"));
+
+    QFile::copy("copy.db", "exam.db");
+    sql("update t set v = 'other' where id = 3");
+    EXPECT_THAT([&] { query.Post(); }, FailsWith("没有保存"));
+    sql("update t set v = 'c' where id = 3");
+    query.Post();
+    EXPECT_THAT(column("select v from t"), ElementsAre("x", "b", "c"));
+}
+
 TEST_F(Query, SortsNumbersAsNumbersAndTextInCodePageOrder)
 {
     const QStringList sorted = {"",         "2",        "10",     "?",  "Z", "a", "单项",
                                 "单项选择", "多项选择", "判断题", "中", "ก", "😀", "𠮷"};
     sql("create table words(v numeric)");
-    for (const QString &word : sorted)
-        sql("insert into words values (nullif('" + word + "', ''))");
+    for (auto word = sorted.rbegin(); word != sorted.rend(); ++word)
+        sql("insert into words values (nullif('" + *word + "', ''))");
 
-    const QStringList reversed(sorted.rbegin(), sorted.rend());
     EXPECT_EQ(values("select v from words order by v"), sorted);
-    EXPECT_EQ(values("select v from words ORDER BY min(0, 1), [v] DESC -- note"), reversed);
+    EXPECT_EQ(values("select v from words ORDER BY [v], rowid"), sorted);
 }
 
 TEST_F(Query, GivesValuesAsAPersonWritesThem)

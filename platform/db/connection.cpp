@@ -99,8 +99,9 @@ private:
 template <typename Work>
 auto Connection::attempt(Work work)
 {
+    if (fileIsGone())
+        throw EDatabaseError(u"数据库文件已被移动、删除或替换。"_s, m_path);
     try {
-        requireFileInPlace();
         return work();
     } catch (const SQLite::Exception &error) {
         throw EDatabaseError(
@@ -127,6 +128,14 @@ Connection::Connection(const QString &path)
 }
 
 Connection::~Connection() = default;
+
+bool Connection::fileIsGone() const
+{
+    int moved = 0;
+    if (m_database)
+        sqlite3_file_control(m_database->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    return moved != 0;
+}
 
 void Connection::execute(const QString &sql)
 {
@@ -169,16 +178,6 @@ void Connection::update(const ResultSet &result, int row, const Changes &changes
 void Connection::remove(const ResultSet &result, int row)
 {
     changeRow(u"delete from "_s + quoted(result.table), {}, result, row);
-}
-
-// SQLite goes on writing to a file that has been deleted or replaced, where nobody can read it.
-void Connection::requireFileInPlace() const
-{
-    int moved = 0;
-    if (m_database)
-        sqlite3_file_control(m_database->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    if (moved)
-        throw EDatabaseError(u"数据库文件已被移动、删除或替换。"_s, m_path);
 }
 
 /// The column that alone is the primary key of \a table, or an empty text.

@@ -22,6 +22,10 @@ public:
     explicit Connection(const QString &path);
     ~Connection();
 
+    /// Whether the file was moved, deleted or replaced since it was opened. SQLite would go on
+    /// writing to it where nobody can read it, so every statement fails instead.
+    bool fileIsGone() const;
+
     void execute(const QString &sql);
     ResultSet select(const QString &sql);
     DataVersion version();
@@ -33,7 +37,6 @@ public:
 private:
     template <typename Work>
     auto attempt(Work work);
-    void requireFileInPlace() const;
     QString primaryKey(const QString &table);
     void changeRow(const QString &action, const Changes &values, const ResultSet &result, int row);
 

@@ -15,27 +15,19 @@ namespace {
 
 struct Token
 {
-    QString gap; ///< the blanks and comments before it
+    QString gap; ///< the blanks before it
     QString text;
 
     bool is(QStringView word) const { return word.compare(text, Qt::CaseInsensitive) == 0; }
 };
 
-/// The last token is always an empty one that stands for the end of the statement.
 QList<Token> tokenize(const QString &sql)
 {
-    static const QRegularExpression token(uR"(( (?: \s | --[^\n]* | /\*.*?\*/ )*+ )
-            ( (?:'[^']*')+ | (?:"[^"]*")+ | \[[^\]]*\] | \w+ | . | \z ))"_s,
-                                          QRegularExpression::ExtendedPatternSyntaxOption
-                                              | QRegularExpression::DotMatchesEverythingOption
-                                              | QRegularExpression::UseUnicodePropertiesOption);
-
+    static const QRegularExpression token(uR"((\s*)('[^']*'|"[^"]*"|\[[^\]]*\]|\w+|\S))"_s,
+                                          QRegularExpression::UseUnicodePropertiesOption);
     QList<Token> tokens;
-    auto matches = token.globalMatch(sql);
-    while (matches.hasNext() && (tokens.isEmpty() || !tokens.last().text.isEmpty())) {
-        const auto match = matches.next();
+    for (const QRegularExpressionMatch &match : token.globalMatch(sql))
         tokens += {match.captured(1), match.captured(2)};
-    }
     return tokens;
 }
 
@@ -48,21 +40,13 @@ void quoteRightCalls(QList<Token> &tokens)
     }
 }
 
-/// Adds the collation to each term of the "order by" whose first term starts at \a first.
-void collateTerms(QList<Token> &tokens, qsizetype first)
+void collateOrderTerms(QList<Token> &tokens)
 {
-    int depth = 0;
-    for (qsizetype i = first; i < tokens.size(); ++i) {
-        const Token &token = tokens[i];
-        const bool endsClause =
-            token.text.isEmpty() || token.is(u";") || token.is(u")") || token.is(u"limit");
-        if (depth == 0 && (endsClause || token.is(u","))) {
-            const bool directed = tokens[i - 1].is(u"asc") || tokens[i - 1].is(u"desc");
-            tokens[i - (directed ? 2 : 1)].text += u" collate cp936";
-            if (endsClause)
-                return;
-        }
-        depth += int(token.is(u"(")) - int(token.is(u")"));
+    bool ordering = false;
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        ordering = ordering || (tokens[i - 1].is(u"order") && tokens[i].is(u"by"));
+        if (ordering && (i + 1 == tokens.size() || tokens[i + 1].is(u",")))
+            tokens[i].text += u" collate cp936";
     }
 }
 
@@ -105,10 +89,7 @@ QString dialect::translate(const QString &sql)
 {
     QList<Token> tokens = tokenize(sql);
     quoteRightCalls(tokens);
-    for (qsizetype i = 1; i < tokens.size(); ++i) {
-        if (tokens[i - 1].is(u"order") && tokens[i].is(u"by"))
-            collateTerms(tokens, i + 1);
-    }
+    collateOrderTerms(tokens);
 
     QString translated;
     for (const Token &token : tokens)
@@ -120,10 +101,8 @@ QString dialect::sourceTable(const QString &sql)
 {
     const QList<Token> tokens = tokenize(sql);
     for (qsizetype i = 1; i < tokens.size(); ++i) {
-        if (!tokens[i - 1].is(u"from"))
-            continue;
-        const QString &name = tokens[i].text;
-        return name.startsWith(u'[') || name.startsWith(u'"') ? name.mid(1, name.size() - 2) : name;
+        if (tokens[i - 1].is(u"from"))
+            return tokens[i].text;
     }
     return {};
 }

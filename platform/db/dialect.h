@@ -14,10 +14,11 @@ namespace dialect {
 /// Registers the function and the collation that translated statements use.
 void install(SQLite::Database &database);
 
-/// Rewrites \a sql for SQLite. Literals, quoted names and comments are left alone.
+/// Rewrites \a sql for SQLite. Literals and quoted names are left alone.
+/// An "order by" must end the statement, and list nothing but columns.
 QString translate(const QString &sql);
 
-/// The table that a select statement reads, without quotes; empty if it names none.
+/// The table that a select statement reads; empty if it names none.
 QString sourceTable(const QString &sql);
 
 } // namespace dialect

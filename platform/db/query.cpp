@@ -116,7 +116,7 @@ void TADOQuery::Post()
 {
     requireEditing();
     if (!m_changes.empty())
-        m_connection->update(m_result, m_row, m_changes);
+        withConnection([this](Connection &to) { to.update(m_result, m_row, m_changes); });
     for (const auto &[column, value] : m_changes)
         m_result.rows[m_row].setValue(column, value);
     endEdit();
@@ -129,7 +129,7 @@ void TADOQuery::Delete()
     requireRow();
     if (BeforeScroll)
         BeforeScroll();
-    m_connection->remove(m_result, m_row);
+    withConnection([this](Connection &from) { from.remove(m_result, m_row); });
     m_result.rows.erase(m_result.rows.begin() + m_row);
     endEdit();
     arriveAt(m_row, false, false);
@@ -138,15 +138,26 @@ void TADOQuery::Delete()
 void TADOQuery::withConnection(const std::function<void(Connection &)> &work)
 {
     if (!m_connection)
-        m_connection = std::make_unique<Connection>(linkedDatabase(m_connectionString));
+        openConnection();
     try {
         work(*m_connection);
     } catch (const EDatabaseError &) {
         // The next attempt starts afresh, and so finds a data link or database that was repaired.
-        m_connection.reset();
-        m_closedResult = {};
+        if (!Active() || m_connection->fileIsGone())
+            m_connection.reset();
         throw;
     }
+}
+
+void TADOQuery::openConnection()
+{
+    const QString path = linkedDatabase(m_connectionString);
+    auto connection = std::make_unique<Connection>(path);
+    // An open query goes on only with the very same rows: in others, its keys mean something else.
+    if (Active() && connection->select(m_sql).rows != m_result.rows)
+        throw EDatabaseError(u"数据库的内容已被替换，修改没有保存。"_s, path);
+    m_connection = std::move(connection);
+    m_result.version = m_closedResult.version = {}; // each connection counts its own way
 }
 
 void TADOQuery::requireOpen() const

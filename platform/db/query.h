@@ -86,6 +86,7 @@ private:
     friend class TField;
 
     void withConnection(const std::function<void(Connection &)> &work);
+    void openConnection();
     void requireOpen() const;
     void requireRow() const;
     void requireEditing() const;

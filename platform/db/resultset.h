@@ -14,6 +14,8 @@ public:
     QString value(int column) const;
     void setValue(int column, const QString &value);
 
+    bool operator==(const Record &) const = default;
+
 private:
     int start(int column) const { return column == 0 ? 0 : m_ends[column - 1]; }
 
