@@ -1,5 +1,7 @@
 #include "tests/testing.h"
 
+#include "platform/ui/timer.h"
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -80,7 +82,6 @@ TEST_F(Answering, TheLockStopsThePanelButNotTheList)
     fillBank("SSSS");
     takeExam([] {
         answer('A'); // outlasts the timer that the start set going
-        click("Memo1");
 
         QElapsedTimer sinceClick;
         sinceClick.start();
@@ -97,6 +98,16 @@ TEST_F(Answering, TheLockStopsThePanelButNotTheList)
         answer('C');
         EXPECT_EQ(focusedControl(), "");
     });
+}
+
+TEST(Timer, EnablingItAgainDoesNotRestartIt)
+{
+    TTimer timer("timer", std::chrono::minutes(1), nullptr);
+    timer.SetEnabled(true);
+    QThread::msleep(20);
+    const int remaining = timer.remainingTime();
+    timer.SetEnabled(true);
+    EXPECT_LE(timer.remainingTime(), remaining);
 }
 
 TEST_F(Answering, TheLastQuestionTakesAnswersHoweverItWasReached)
@@ -154,6 +165,18 @@ TEST_F(Answering, TicksAreStoredHoweverTheQuestionIsLeft)
     });
 }
 
+TEST_F(Answering, TicksOnAQuestionOfUnknownTypeReachNoOther)
+{
+    fillBank("MXM");
+    takeExam([] {
+        click(listRow(2));
+        tick("B");
+        click(listRow(3));
+        click(firstButton);
+        EXPECT_EQ(stored(), "-,-,-");
+    });
+}
+
 TEST_F(Answering, NextAndPreviousLeaveMultipleChoiceOnlyWithAnAnswer)
 {
     fillBank("SMS");
@@ -180,6 +203,7 @@ TEST_F(Answering, EveryMoveOfTheListShowsTheQuestionReached)
             EXPECT_EQ(question(), QString("题%1").arg(row));
             EXPECT_EQ(highlightedRow(), row);
         };
+        turnWheel(listRow(3), 1); // the list does not have the focus yet
         pressMouse(listRow(5));
         EXPECT_EQ(question(), "题1");
         moveMouse(listRow(9));
@@ -197,7 +221,11 @@ TEST_F(Answering, EveryMoveOfTheListShowsTheQuestionReached)
         pressKey(Qt::Key_Home);
         expectAt(1);
 
+        click(listRow(20));
         pressMouse(listScrollBar(30));
+        moveMouse(listScrollBar(55));
+        EXPECT_GT(highlightedRow(), 20);
+        expectAt(highlightedRow());
         moveMouse(listScrollBar(-1));
         releaseMouse();
         expectAt(100);

@@ -1,6 +1,7 @@
 #include "tests/testing.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -50,6 +51,24 @@ TEST_F(Look, TheRestoredWindowHasItsDesignedSizes)
             {"Panel1", 81}, {"Panel2", 80}, {"Panel5", 192}, {"Panel4", 78}};
         for (const auto &[panel, height] : heights)
             EXPECT_EQ(sizeOf(panel).height(), height);
+    });
+}
+
+TEST_F(Look, TheListsColumnsFillItAlsoAfterABorderWasDragged)
+{
+    fillBank(QString(50, 'S'));
+    takeExam([] {
+        const auto header = [] { return widget<QTableView>("DBGridEh1")->horizontalHeader(); };
+        const auto firstWidth = [=] { return header()->sectionSize(0); };
+        const auto overhang = [=] { return header()->length() - header()->width(); };
+        EXPECT_EQ(look(overhang), 0);
+        const int before = look(firstWidth);
+
+        pressMouse([=] { return header()->mapToGlobal(QPoint(before - 1, 10)); });
+        moveMouse([=] { return header()->mapToGlobal(QPoint(300, 10)); });
+        releaseMouse();
+        EXPECT_GT(look(firstWidth), before);
+        EXPECT_EQ(look(overhang), 0);
     });
 }
 

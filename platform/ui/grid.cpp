@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int rowPitch = 24;
+constexpr int narrowestColumn = 16;
 
 bool isOnColumnBorder(const QHeaderView &header, int x)
 {
@@ -41,8 +42,6 @@ public:
         , m_columns(std::move(columns))
     {
     }
-
-    const QList<Column> &columns() const { return m_columns; }
 
     void refresh()
     {
@@ -101,7 +100,7 @@ TDBGridEh::TDBGridEh(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(rowPitch);
     horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setMinimumSectionSize(narrowestColumn);
     horizontalHeader()->viewport()->installEventFilter(this);
 
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -113,8 +112,10 @@ void TDBGridEh::bind(const TDataSource *source, const QList<Column> &columns)
     m_source = source;
     m_model = new Model(*source, columns, this);
     setModel(m_model);
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < columns.size(); ++i) {
+        setColumnWidth(i, columns[i].width);
         setColumnHidden(i, columns[i].width == 0);
+    }
     connect(source, &TDataSource::changed, this, &TDBGridEh::followQuery);
 }
 
@@ -161,9 +162,9 @@ void TDBGridEh::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown:
         return navigate(page);
     case Qt::Key_Home:
-        return navigate(-currentRow());
+        return navigate(toFirstRow());
     case Qt::Key_End:
-        return navigate(m_model->rowCount() - 1 - currentRow());
+        return navigate(toLastRow());
     default:
         event->ignore();
     }
@@ -182,8 +183,7 @@ void TDBGridEh::wheelEvent(QWheelEvent *event)
 void TDBGridEh::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
-        fitColumns();
+    fitColumns();
     scrollTo(currentIndex());
 }
 
@@ -192,6 +192,7 @@ bool TDBGridEh::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == horizontalHeader()->viewport() && isEnabled()) {
         if (event->type() == QEvent::MouseButtonRelease) {
+            fitColumns(); // a border may have been dragged
             release();
         } else if (event->type() == QEvent::MouseButtonPress
                    || event->type() == QEvent::MouseButtonDblClick) {
@@ -206,6 +207,16 @@ bool TDBGridEh::eventFilter(QObject *watched, QEvent *event)
 int TDBGridEh::currentRow() const
 {
     return m_source->DataSet().CurrentRow();
+}
+
+int TDBGridEh::toFirstRow() const
+{
+    return -currentRow();
+}
+
+int TDBGridEh::toLastRow() const
+{
+    return m_source->DataSet().RecordCount() - 1 - currentRow();
 }
 
 void TDBGridEh::press(int distance)
@@ -236,10 +247,14 @@ void TDBGridEh::scrollBarUsed(int action)
     case QScrollBar::SliderPageStepAdd:
         return navigate(bar.pageStep());
     default:
-        // The slider's travel stands for all rows. The row picked is always one of those in view.
-        const qint64 lastRow = m_model->rowCount() - 1;
-        const auto row = int(lastRow * bar.sliderPosition() / std::max(1, bar.maximum()));
-        navigate(row - currentRow());
+        // The current row travels with the view, and on to the very end when the slider gets there.
+        if (bar.sliderPosition() == bar.value())
+            return;
+        if (bar.sliderPosition() == bar.minimum())
+            return navigate(toFirstRow());
+        if (bar.sliderPosition() == bar.maximum())
+            return navigate(toLastRow());
+        return navigate(bar.sliderPosition() - bar.value());
     }
 }
 
@@ -270,12 +285,21 @@ void TDBGridEh::followQuery()
     scrollTo(current);
 }
 
+/// Scales the columns to the width of the list. Each takes its share of the room that is left.
 void TDBGridEh::fitColumns()
 {
-    const QList<Column> &columns = m_model->columns();
-    int total = 0;
-    for (const Column &column : columns)
-        total += column.width;
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, qRound(double(columns[i].width) * viewport()->width() / total));
+    int room = viewport()->width();
+    int wanted = horizontalHeader()->length();
+    int columnsLeft = horizontalHeader()->count() - horizontalHeader()->hiddenSectionCount();
+    for (int i = 0; columnsLeft > 0; ++i) {
+        if (isColumnHidden(i))
+            continue;
+        const int width = columnWidth(i);
+        const int share = qRound(double(width) * room / wanted);
+        --columnsLeft;
+        const int most = room - columnsLeft * narrowestColumn;
+        setColumnWidth(i, std::max(narrowestColumn, std::min(share, most)));
+        room -= columnWidth(i);
+        wanted -= width;
+    }
 }

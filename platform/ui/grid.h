@@ -46,6 +46,8 @@ private:
     class Model;
 
     int currentRow() const;
+    int toFirstRow() const; ///< as a distance from the current row
+    int toLastRow() const;
     void press(int distance);
     void release();
     void scrollBarUsed(int action);

@@ -67,13 +67,15 @@ void TMemo::typeset()
     // Tried on a copy at the full width, so the outcome does not depend on the scroll bar.
     QTextDocument trial(toPlainText());
     trial.setTextWidth(contentsRect().width());
-    const auto fitting = std::ranges::find_if(settings, [&](Setting setting) {
+    const auto fitsWith = [&](Setting setting) {
         apply(trial, font(), setting);
         return trial.size().height() <= contentsRect().height();
-    });
-    const bool fits = fitting != settings.end();
+    };
+    // The tightest is tried first, which spares a huge text all the other trials.
+    const bool fits = fitsWith(settings.last());
+    const Setting chosen = fits ? *std::ranges::find_if(settings, fitsWith) : settings.last();
 
     const QSignalBlocker formattingIsNoNewText(this);
-    apply(*document(), font(), fits ? *fitting : settings.last());
+    apply(*document(), font(), chosen);
     setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
 }
