@@ -237,6 +237,42 @@ TEST_F(Answering, EveryMoveOfTheListShowsTheQuestionReached)
     });
 }
 
+TEST_F(Answering, AListClickShowsItsQuestionAlsoIfNoWidgetGetsTheRelease)
+{
+    fillBank("STSSS");
+    takeExam([] {
+        // The right button stays down on a widget that then disappears.
+        pressMouse(centreOf("SpeedButton4"), Qt::RightButton);
+        answer('D');
+        click(listRow(5));
+        releaseMouse(Qt::RightButton);
+        EXPECT_EQ(question(), "题5");
+        answer('A');
+        EXPECT_EQ(stored(), "D,-,-,-,A");
+    });
+}
+
+TEST_F(Answering, AfterALostReleaseTheNextClickOnlyShowsTheQuestion)
+{
+    fillBank("SSMS");
+    takeExam([] {
+        answer('B');
+        const std::pair<int, QString> clicks[] = {
+            {2, "SpeedButton1"}, {3, "CheckBox1"}, {4, previousButton}};
+        for (const auto &[row, control] : clicks) {
+            click(listRow(1));
+            pressMouse(listRow(row));
+            loseRelease();
+            click(control);
+            EXPECT_EQ(question(), QString("题%1").arg(row));
+            EXPECT_EQ(lettersDown("CheckBox"), "");
+            EXPECT_EQ(stored(), "B,-,-,-");
+        }
+        answer('C');
+        EXPECT_EQ(stored(), "B,-,-,C");
+    });
+}
+
 TEST_F(Answering, AnyMixOfInputKeepsScreenAndDatabaseInStep)
 {
     const QString types = "MSMMTMSM";

@@ -1,15 +1,57 @@
 #include "tests/testing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <SQLiteCpp/Database.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
 using Login = InSandbox;
 using Start = InSandbox;
+
+/// Another process that has tried to connect from \a folder. It is killed when this is destroyed.
+class OtherCopy
+{
+public:
+    explicit OtherCopy(const QString &folder)
+    {
+        m_process.setWorkingDirectory(folder);
+        m_process.start(QCoreApplication::applicationDirPath() + "/other_copy", {});
+        connected = m_process.waitForReadyRead() && m_process.readAll().startsWith("connected");
+    }
+
+    ~OtherCopy()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    bool connected = false;
+
+private:
+    QProcess m_process;
+};
+
+/// Makes this thread obey file modes as an ordinary user's does, also under root, for as long as
+/// the result lives.
+auto obeyFileModes()
+{
+    __user_cap_header_struct thisThread{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> before{}, none{};
+    EXPECT_EQ(syscall(SYS_capget, &thisThread, before.data()), 0);
+    none = before;
+    none[0].effective = 0;
+    EXPECT_EQ(syscall(SYS_capset, &thisThread, none.data()), 0);
+    return qScopeGuard([=]() mutable { syscall(SYS_capset, &thisThread, before.data()); });
+}
 
 TEST_F(Login, EnterLeadsThroughTheEditsIntoTheExam)
 {
@@ -119,6 +161,53 @@ TEST_F(Start, AnUnusableDatabaseIsReportedOnceAndTheWindowCloses)
         EXPECT_EQ(status, 0);
         EXPECT_EQ(QFile::exists("exam.db"), databaseExisted);
     }
+}
+
+TEST_F(Start, ADatabaseThatAnotherCopyUsesIsLeftAloneUntilThatHasEnded)
+{
+    const std::pair<QString, QByteArray> otherCopies[] = {
+        {".", "exam.db"}, {"elsewhere", "../exam.db"}, {"elsewhere", "link.db"}};
+    for (const auto &[folder, source] : otherCopies) {
+        SCOPED_TRACE(source.toStdString());
+        const Sandbox fresh;
+        fillBank("SS");
+        sql("insert into testpaper(result1) values ('A')");
+        QDir().mkdir("elsewhere");
+        QFile::link("../exam.db", "elsewhere/link.db");
+        writeFile(folder + "/server.udl", "[oledb]\nProvider=SQLite;Data Source=" + source);
+
+        std::optional<OtherCopy> first(folder);
+        ASSERT_TRUE(first->connected);
+        sit([&] {
+            logIn();
+            EXPECT_THAT(dismiss(), AllOf(Mentions("另一个考试程序"), Mentions("exam.db")));
+            EXPECT_EQ(stored(), "A");
+
+            act([&] { first.reset(); });
+            click(startButton);
+            EXPECT_EQ(listed(), "-,-");
+        });
+
+        QFile::copy("exam.db", "own.db");
+        writeFile("server.udl", "[oledb]\nProvider=SQLite;Data Source=own.db");
+        EXPECT_TRUE(OtherCopy(".").connected);
+    }
+}
+
+TEST_F(Start, AReadOnlyDatabaseIsRefusedWithoutATraceAndWorksOnceItIsWritable)
+{
+    const auto asOrdinaryUser = obeyFileModes();
+    fillBank("S");
+    QFile::setPermissions("exam.db", QFile::ReadOwner);
+    sit([] {
+        logIn();
+        EXPECT_THAT(dismiss(), AllOf(Mentions("只读"), Mentions("exam.db")));
+        EXPECT_THAT(QDir().entryList(QDir::Files), ElementsAre("exam.db", "server.udl"));
+
+        QFile::setPermissions("exam.db", QFile::ReadOwner | QFile::WriteOwner);
+        click(startButton);
+        EXPECT_EQ(question(), "题1");
+    });
 }
 
 TEST_F(Start, AnEarlierSittingIsNeverServedAsThisOne)

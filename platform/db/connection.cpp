@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include "platform/db/claim.h"
 #include "platform/db/dialect.h"
 #include "platform/db/error.h"
 
@@ -21,6 +22,7 @@ constexpr int lockPatienceMs = 3000;
 
 constexpr QStringView fileMissing = u"找不到数据库文件。";
 constexpr QStringView notADatabase = u"该文件不是数据库。";
+constexpr QStringView readOnly = u"数据库是只读的，无法写入。";
 
 QStringView describe(const SQLite::Exception &error)
 {
@@ -34,7 +36,7 @@ QStringView describe(const SQLite::Exception &error)
     case SQLITE_CANTOPEN:
         return u"无法打开数据库文件。";
     case SQLITE_READONLY:
-        return u"数据库是只读的，无法写入。";
+        return readOnly;
     default:
         return QByteArrayView(error.what()).startsWith("no such table") ? u"数据库缺少所需的表。"
                                                                         : u"数据库操作失败。";
@@ -121,6 +123,10 @@ Connection::Connection(const QString &path)
     attempt([this] {
         m_database = std::make_unique<SQLite::Database>(
             m_path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, lockPatienceMs);
+        // The first statement creates files with the database's mode, which would stay read-only.
+        if (sqlite3_db_readonly(m_database->getHandle(), "main"))
+            throw EDatabaseError(readOnly.toString(), m_path);
+        claimDatabase(m_path);
         // Every change is a commit of its own, which the log makes cheap.
         m_database->exec("pragma journal_mode = wal; pragma synchronous = normal");
         dialect::install(*m_database);

@@ -18,7 +18,8 @@ using Changes = std::map<int, QString>;
 class Connection
 {
 public:
-    /// Opens the database at \a path, and never creates one.
+    /// Opens the database at \a path, and never creates one. Refuses a database that cannot be
+    /// written, or that another running copy of the program has claimed.
     explicit Connection(const QString &path);
     ~Connection();
 

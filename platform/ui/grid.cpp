@@ -3,7 +3,7 @@
 #include "platform/db/datasource.h"
 #include "platform/ui/dispatch.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -14,6 +14,11 @@ namespace {
 
 constexpr int rowPitch = 24;
 constexpr int narrowestColumn = 16;
+
+bool isPress(const QEvent &event)
+{
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+}
 
 bool isOnColumnBorder(const QHeaderView &header, int x)
 {
@@ -84,8 +89,44 @@ private:
     int m_rows = 0; ///< as the view knows them; the query may be ahead until refresh()
 };
 
+/// Ends a click whose release does not reach the list. Qt hands a release to no widget while
+/// another button is held on one that has gone, and a window system may lose it altogether.
+class TDBGridEh::ClickWatch : public QObject
+{
+public:
+    explicit ClickWatch(TDBGridEh *list)
+        : m_list(list)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_list->m_pressed)
+            return false;
+
+        // A press elsewhere was aimed at what the row before showed, so it must do nothing more.
+        const bool pressedElsewhere = isPress(*event) && !isOverList(*event);
+        // Queued, to give an ordinary release the time to arrive.
+        if (pressedElsewhere || event->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(m_list, &TDBGridEh::endClick, Qt::QueuedConnection);
+        return pressedElsewhere;
+    }
+
+private:
+    bool isOverList(const QEvent &press) const
+    {
+        const QPoint place = static_cast<const QMouseEvent &>(press).globalPosition().toPoint();
+        return m_list->rect().contains(m_list->mapFromGlobal(place));
+    }
+
+    TDBGridEh *const m_list;
+};
+
 TDBGridEh::TDBGridEh(QWidget *parent)
     : QTableView(parent)
+    , m_clickWatch(std::make_unique<ClickWatch>(this))
 {
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
@@ -145,8 +186,7 @@ void TDBGridEh::focusOutEvent(QFocusEvent *event)
 {
     QTableView::focusOutEvent(event);
     // Other controls can now get keys while the button is still held, so the click ends here.
-    if (m_pressed)
-        release();
+    endClick();
 }
 
 void TDBGridEh::keyPressEvent(QKeyEvent *event)
@@ -194,8 +234,7 @@ bool TDBGridEh::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonRelease) {
             fitColumns(); // a border may have been dragged
             release();
-        } else if (event->type() == QEvent::MouseButtonPress
-                   || event->type() == QEvent::MouseButtonDblClick) {
+        } else if (isPress(*event)) {
             const int x = static_cast<QMouseEvent *>(event)->position().toPoint().x();
             if (!isOnColumnBorder(*horizontalHeader(), x))
                 press(0);
@@ -224,14 +263,21 @@ void TDBGridEh::press(int distance)
     setFocus(Qt::MouseFocusReason);
     if (distance != 0 && !moveQuery(distance))
         return;
+    m_pressed = true;
     emit OnMouseDown();
-    m_pressed = QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 void TDBGridEh::release()
 {
     m_pressed = false;
     emit OnMouseUp();
+}
+
+/// Stands in for the release, if that is still owed.
+void TDBGridEh::endClick()
+{
+    if (m_pressed)
+        release();
 }
 
 void TDBGridEh::scrollBarUsed(int action)

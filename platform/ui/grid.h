@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <memory>
+
 class TDataSource;
 
 /// A read-only list of a query's rows.
@@ -27,6 +29,8 @@ public:
 signals:
     /// A press anywhere in the list, after the move to the row pressed; not if that move failed.
     void OnMouseDown();
+    /// The release. If that goes astray, this still comes before any other control gets a click or
+    /// a key.
     void OnMouseUp();
     /// The keys, the wheel or the scroll bar have moved the query.
     void OnNavigate();
@@ -43,6 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class ClickWatch;
     class Model;
 
     int currentRow() const;
@@ -50,6 +55,7 @@ private:
     int toLastRow() const;
     void press(int distance);
     void release();
+    void endClick();
     void scrollBarUsed(int action);
     void navigate(int distance);
     bool moveQuery(int distance);
@@ -60,4 +66,5 @@ private:
     Model *m_model = nullptr;
     bool m_pressed = false;
     int m_wheelAngle = 0; ///< turned so far towards the next row
+    const std::unique_ptr<QObject> m_clickWatch;
 };

@@ -200,6 +200,22 @@ void examinee::releaseMouse(Qt::MouseButton button)
     act([=] { QTest::mouseRelease(grabber, button, {}, grabber->mapFromGlobal(pointer)); });
 }
 
+void examinee::loseRelease()
+{
+    struct Thief : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            return event->type() == QEvent::MouseButtonRelease;
+        }
+    };
+    act([] {
+        Thief thief;
+        qApp->installEventFilter(&thief);
+        QTest::mouseRelease(grabber, Qt::LeftButton, {}, grabber->mapFromGlobal(pointer));
+    });
+}
+
 void examinee::click(const Spot &spot, Qt::MouseButton button)
 {
     pressMouse(spot, button);

@@ -56,6 +56,8 @@ Spot listScrollBar(int y);
 void pressMouse(const Spot &spot, Qt::MouseButton button = Qt::LeftButton);
 void moveMouse(const Spot &spot);
 void releaseMouse(Qt::MouseButton button = Qt::LeftButton);
+/// Lets go of the left button without any window hearing of it.
+void loseRelease();
 void click(const Spot &spot, Qt::MouseButton button = Qt::LeftButton);
 void click(const QString &name);
 void turnWheel(const Spot &spot, int notchesDown);
