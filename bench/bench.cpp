@@ -1,5 +1,5 @@
-// Times the real windows on generated banks, against the sqlite3 shell running the same statements
-// on the same file. Exits with status 1 if a target is missed.
+// Times the real windows on generated banks, against a baseline (the "floor"): the sqlite3 shell
+// doing like work on the same file. Exits with status 1 if a target is missed.
 
 #include "client/paper.h"
 #include "tests/support/examinee.h"

@@ -171,8 +171,8 @@ void Tfmexam::BitBtn4Click()
     ui->BitBtn4->setEnabled(false); // first, so that its focus passes to no other control
     ui->DBGridEh1->setEnabled(true);
     Timer1->SetEnabled(true);
-    ui->Panel2->SetEnabled(true);
-    ui->Panel3->SetEnabled(true);
+    ui->Panel2->setEnabled(true);
+    ui->Panel3->setEnabled(true);
     ui->Panel4->setButtonsStayLit(true); // or they would flash at every answer
     ui->Label14->setText(dateTimeText(QDateTime::currentDateTime()));
     ui->Label16->setText(u"%1分钟"_s.arg(ExamMinutes));
@@ -275,13 +275,13 @@ void Tfmexam::SaveAnswer(const QString &answer)
         ShowQuestion();
     }
     // The second half of a double click must not answer the next question.
-    ui->Panel3->SetEnabled(false);
+    ui->Panel3->setEnabled(false);
     Timer1->SetEnabled(true);
 }
 
 void Tfmexam::Timer1Timer()
 {
-    ui->Panel3->SetEnabled(true);
+    ui->Panel3->setEnabled(true);
     Timer1->SetEnabled(false);
 }
 
@@ -448,6 +448,7 @@ void Tfmexam::markAnswers()
         if (!paper::isGraded(answer)) // by a hand-in that failed part-way
             writeResult(paper::graded(answer, field(u"eQright")));
     }
+    // Every mark is stored by now. Both openings only read, and end on the first graded answer.
     reopenPaper();
     reopenPaper();
 }
@@ -457,6 +458,7 @@ void Tfmexam::showScore()
     if (!fmScore)
         Application->CreateForm(fmScore);
     fmScore->ShowModal();
+    // This move stores nothing and is never seen: the review opens on the first question.
     if (!localds.Eof())
         localds.Next();
 }
@@ -464,8 +466,8 @@ void Tfmexam::showScore()
 void Tfmexam::enterReview()
 {
     Timer1->SetEnabled(false); // its tick would unlock the panel
-    ui->Panel3->SetEnabled(false);
-    ui->Panel4->SetEnabled(false);
+    ui->Panel3->setEnabled(false);
+    ui->Panel4->setEnabled(false);
     ui->Panel4->setButtonsStayLit(false);
     for (TMemo *memo : ui->Panel3->findChildren<TMemo *>())
         memo->setShrinksToFit(true);

@@ -79,6 +79,7 @@ await answer 15 B "1=B,11=ACE,15=错"
 echo "Switching to another program and back"
 "$exam" & # its login window touches no database
 await in_front 登录
+sleep 1 # Qt takes no notice of a focus that is back within a moment
 wmctrl -ia "$exam_window"
 await is_active "$exam_window"
 

@@ -89,6 +89,22 @@ TEST_F(HandIn, GradesScoresAndReviewsThePaper)
     EXPECT_EQ(waiting.storedWhenPainted, "B,C,-,AC,AC,AC,对,对");
 }
 
+TEST_F(HandIn, OnlyTheWholeKeyIsRightAndEachTypeCountsItsWrongAnswers)
+{
+    fillBank("MMMTTT");
+    takeExam([] {
+        for (const char *letters : {"A", "ACD", "C"}) {
+            tick(letters);
+            click(nextButton);
+        }
+        for (const char letter : {'B', 'A', 'B'})
+            answer(letter);
+        handIn();
+        EXPECT_EQ(stored(), "A ×,ACD ×,C ×,错 ×,对 √,错 ×");
+        EXPECT_EQ(scoreSheet(), "6 2 0 0 0 3 1 2");
+    });
+}
+
 TEST_F(HandIn, DecliningLeavesTheLastQuestionToBeAnswered)
 {
     fillBank("SM");
@@ -129,32 +145,34 @@ TEST_F(HandIn, ReviewStaysLockedAfterAHandInRightAtTheStart)
 
 TEST_F(HandIn, CanBeRepeatedAfterAnErrorAndNothingChangesInBetween)
 {
-    fillBank("SMSSS");
+    fillBank("SSMSSS");
     takeExam([] {
         answer('B');
+        answer('C');
         tick("AC");
         click(nextButton);
         answer('D');
-        refuseWrites("new.eqno = 2");
+        refuseWrites("new.eqno = 3");
         handIn();
         EXPECT_THAT(dismiss(), Mentions("refused"));
         EXPECT_EQ(focusedForm(), "fmexam");
-        EXPECT_EQ(listed(), "B √,AC,D,-");
+        EXPECT_EQ(listed(), "B √,C ×,AC,D,-");
         EXPECT_EQ(reviewed(), "题1|B √|B");
 
         allowWrites();
         click(nextButton);
+        click(nextButton);
         tick("F");
-        click(listRow(2));
+        click(listRow(3));
         EXPECT_EQ(answerLabel(), "AC");
         tick("E");
         click(nextButton);
         answer('B');
-        EXPECT_EQ(stored(), "B √,AC,D,-");
+        EXPECT_EQ(stored(), "B √,C ×,AC,D,-");
 
         handIn();
-        EXPECT_EQ(scoreSheet(), "3 4 1 1 1 0 0 0");
-        EXPECT_EQ(stored(), "B √,AC √,D ×,-");
+        EXPECT_EQ(scoreSheet(), "4 4 1 2 1 0 0 0");
+        EXPECT_EQ(stored(), "B √,C ×,AC √,D ×,-");
     });
 }
 

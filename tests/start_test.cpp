@@ -112,6 +112,22 @@ TEST_F(Start, LoginRebuildsThePaperAndStartShowsItsFirstQuestion)
     });
 }
 
+TEST_F(Start, ThePaperRunsByClassThenSpecialityThenTypeThenNumber)
+{
+    sql(R"(insert into examquestion(eqname, eqclass, eqzy, eqtype, eqno) values
+           ('f', 2, '电气', '单项选择', 1), ('e', 1, '机械', '单项选择', 2),
+           ('d', 1, '电气', '判断题', 3), ('c', 1, '电气', '多项选择', 4),
+           ('b', 1, '电气', '单项选择', 10), ('a', 1, '电气', '单项选择', 9))");
+    takeExam([] {
+        QString seen;
+        for (int row = 1; row <= 6; ++row) {
+            click(listRow(row));
+            seen += question();
+        }
+        EXPECT_EQ(seen, "abcdef");
+    });
+}
+
 TEST_F(Start, ClosingIsRefusedBeforeTheHandInAndLosesNothing)
 {
     fillBank("SS");
@@ -125,6 +141,7 @@ TEST_F(Start, ClosingIsRefusedBeforeTheHandInAndLosesNothing)
         closeWindow();
         EXPECT_THAT(dismiss(), Mentions("[交卷]"));
         pressKey(Qt::Key_Escape);
+        clickBehind("fmlogin", "BitBtn2");
         EXPECT_EQ(question(), "题2");
         EXPECT_EQ(stored(), "C,-");
     });

@@ -3,13 +3,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-void TPanel::SetEnabled(bool enabled)
-{
-    if (QWidget *focused = window()->focusWidget(); !enabled && isAncestorOf(focused))
-        focused->clearFocus();
-    setEnabled(enabled);
-}
-
 void TPanel::setButtonsStayLit(bool lit)
 {
     m_buttonsStayLit = lit;

@@ -12,9 +12,6 @@ class TPanel : public QFrame
 public:
     using QFrame::QFrame;
 
-    /// As setEnabled(), but a focus inside the panel is dropped instead of being passed on.
-    void SetEnabled(bool enabled);
-
     /// The skin greys nothing but disabled push buttons. While this is set it spares the panel's.
     bool buttonsStayLit() const { return m_buttonsStayLit; }
     void setButtonsStayLit(bool lit);

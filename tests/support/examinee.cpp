@@ -8,6 +8,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -74,8 +75,20 @@ std::optional<int> runProgram(const bool &scriptEnded)
 
 void examinee::useOffscreenDisplay()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SOURCE_DIR "/tests/support/screen.json");
-    qputenv("QT_LOGGING_RULES", "default.warning=false"); // about all that it cannot do
+    // The plugin reads its options as Latin-1, so it gets the file under a name that is plain
+    // ASCII.
+    static QFile screen(SOURCE_DIR "/tests/support/screen.json");
+    if (!screen.open(QIODevice::ReadOnly))
+        fail("cannot read " + screen.fileName());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=/proc/self/fd/" + QByteArray::number(screen.handle()));
+
+    // It also warns of each thing that it cannot do.
+    static const QtMessageHandler print = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!text.startsWith("This plugin does not support"))
+                print(type, context, text);
+        });
 }
 
 std::optional<int> examinee::sit(const std::function<void()> &script)
@@ -225,6 +238,20 @@ void examinee::click(const Spot &spot, Qt::MouseButton button)
 void examinee::click(const QString &name)
 {
     click(centreOf(name));
+}
+
+void examinee::clickBehind(const QString &form, const QString &name)
+{
+    act([=] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == form && window->isVisible()) {
+                const auto *target = window->findChild<QWidget *>(name);
+                return QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                                         target->mapTo(window, target->rect().center()));
+            }
+        }
+        fail(form + " is not open");
+    });
 }
 
 void examinee::turnWheel(const Spot &spot, int notchesDown)

@@ -60,6 +60,8 @@ void releaseMouse(Qt::MouseButton button = Qt::LeftButton);
 void loseRelease();
 void click(const Spot &spot, Qt::MouseButton button = Qt::LeftButton);
 void click(const QString &name);
+/// Clicks a control of an open \a form that is not the focused one.
+void clickBehind(const QString &form, const QString &name);
 void turnWheel(const Spot &spot, int notchesDown);
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void type(const QByteArray &ascii);
