@@ -448,7 +448,7 @@ void Tfmexam::markAnswers()
         if (!paper::isGraded(answer)) // by a hand-in that failed part-way
             writeResult(paper::graded(answer, field(u"eQright")));
     }
-    // Every mark is stored by now. Both openings only read, and end on the first graded answer.
+    // Every mark is stored by now. The second opening finds no change, and reuses the first's rows.
     reopenPaper();
     reopenPaper();
 }
