@@ -27,7 +27,7 @@ select null, reason from (
         when bytes is null then '当前文件夹中没有可以读取的 bank.csv。'
         when length(bytes) = 0 then 'bank.csv 是空文件。'
         when instr(bytes, x'00') or (bytes || ' ') regexp '[\uFFFD]'
-            then 'bank.csv 不是 UTF-8 编码，请另存为“CSV UTF-8”。'
+            then 'bank.csv 不是 UTF-8 编码，或含有乱码。请另存为“CSV UTF-8”。'
     end as reason
     from (select readfile('bank.csv') as bytes))
 where reason is not null;
@@ -59,6 +59,9 @@ select line, '应当是列名 ' || names || '。'
     where lower(cells) <> names
 union all select null, 'bank.csv 中没有题目。'
     where not exists (select * from questions)
+union all select null, 'bank.csv 中的引号不成对。'
+    where (readfile('bank.csv') || char(10))
+          not regexp '^\uFEFF?(("([^"]|"")*"|[^",\n\uFEFF][^,\n]*)?(,|\r?\n))*$'
 union all select line, '缺少列：每行应有 13 列，最后一列是分值。'
     from questions where eqfen is null
 union all select line, '引号不成对，后面的题目被并入了这一行。'

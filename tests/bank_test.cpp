@@ -76,6 +76,7 @@ TEST_F(LoadBank, RefusesAFaultyFileWithTheReasonAndKeepsTheOldBank)
         {heading + "\n,,,\n", "没有题目"},
         {thirdLine("2,题,判断题,,,,,,,,对,2"), "第 3 行：缺少列"},
         {thirdLine("2,\"题,判断题,,,,,,,,,对,2\n3,\"题\",判断题,,,,,,,,,错,2"), "第 3 行：引号"},
+        {thirdLine("2,题,判断题,,,,,,,,,对,2,\"备\"注"), "引号不成对"},
         {thirdLine(",题,判断题,,,,,,,,,对,2"), "第 3 行：编号"},
         {thirdLine("2,题,判断题 ,,,,,,,,,对,2"), "第 3 行：题型"},
         {thirdLine("2,题,判断题,,,,,,,,,对,"), "第 3 行：分值"},
