@@ -40,7 +40,7 @@ insert into stop_if_faulty values (null);
 create temp table sheet as select * from examquestion where false;
 .import --csv --schema temp bank.csv sheet
 
-create temp view lines as
+create temp table lines as
     select rowid as line, *, trim(eqright, ' ' || char(9)) as key,
            format('%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s,%s', eqno, eqname, eqtype,
                   qa, qb, qc, qd, qe, qf, eqzy, eqclass, eqright, eqfen) as cells
@@ -53,6 +53,8 @@ create temp view types (eqtype, place, keys, hint) as values
     ('多项选择', 2, '^A?B?C?D?E?F?$', '按顺序连写的大写字母 A 至 F，如 ACD'),
     ('判断题', 3, '^[对错]$', '“对”或“错”');
 
+-- Quotes are checked twice: CSV's grammar finds the stray ones, and the search for one question
+-- inside another names the row that swallowed it.
 insert into faults
 select line, '应当是列名 ' || names || '。'
     from heading, (select group_concat(name) as names from pragma_table_info('sheet'))
