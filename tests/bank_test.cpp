@@ -124,6 +124,7 @@ TEST_F(Practice, TheSampleCountsUpAndNoKeyNamesAnEmptyOption)
     ASSERT_EQ(makePractice(), 0);
     EXPECT_EQ(QFileInfo("bank.csv").size(), (heading + goodRow).size());
 
+    EXPECT_THAT(bank("eqtype = '多项选择' and length(eqright) < 2"), testing::Each("0"));
     for (const QChar letter : QString("ABCDEF")) {
         EXPECT_THAT(bank(QString("instr(eqright, '%1') and q%1 = ''").arg(letter)),
                     testing::Each("0"));

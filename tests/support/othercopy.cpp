@@ -1,6 +1,7 @@
 // Stands for another running copy of the program. It connects through the data link of the current
 // directory, says so, and stays until its input ends.
 
+#include "client/paper.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 
@@ -8,7 +9,7 @@
 
 int main()
 {
-    TADOQuery query("query", "FILE NAME=.\\server.udl");
+    TADOQuery query("query", paper::connectionString);
     try {
         query.SetSQL("select * from testpaper");
         query.Open();
